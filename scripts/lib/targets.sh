@@ -24,6 +24,7 @@ provide_build_dependencies() {
         libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev \
         zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libfontconfig-dev \
         libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
+    provide juce unpack_trixie_source juce
 }
 
 # build TARGET [CMAKE_BUILD_OPTION...]
