@@ -15,6 +15,20 @@ constexpr int parameterVersionHint = 1;
 /** Smaller moves are not worth a redesign in the DSP: this is 0.006 dB on a knob that spans 60. */
 constexpr float smallestSentChange = 1.0e-4f;
 
+juce::MemoryBlock writeChunk (const juce::ValueTree& tree)
+{
+    juce::MemoryBlock chunk;
+    juce::AudioProcessor::copyXmlToBinary (*tree.createXml(), chunk);
+    return chunk;
+}
+
+/** An invalid tree, unless the chunk holds one of the given type. */
+juce::ValueTree readChunk (const void* data, int sizeInBytes, const juce::Identifier& type)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+    return xml != nullptr && xml->hasTagName (type) ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+}
+
 } // namespace
 
 BaseProcessor::BaseProcessor()
@@ -206,17 +220,25 @@ void BaseProcessor::applyProgram (int index)
 //==============================================================================
 void BaseProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
-    copyXmlToBinary (*apvts.copyState().createXml(), destination);
+    destination = writeChunk (apvts.copyState());
 }
 
 void BaseProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto type = apvts.state.getType();
+    const auto parsed = readChunk (data, sizeInBytes, type);
 
-    if (xml == nullptr || ! xml->hasTagName (apvts.state.getType()))
+    if (! parsed.isValid())
         return;
 
-    auto restored = juce::ValueTree::fromXml (*xml);
+    // JUCE's parser lets some damage through, such as a doubled attribute, that would spoil every
+    // later save. So the tree is adopted only as it comes back from being saved once.
+    const auto resaved = writeChunk (parsed);
+    auto restored = readChunk (resaved.getData(), (int) resaved.getSize(), type);
+
+    if (! restored.isValid())
+        return;
+
     fillInCurrentValues (restored);
     apvts.replaceState (restored);
 }
@@ -229,16 +251,9 @@ void BaseProcessor::fillInCurrentValues (juce::ValueTree& restored) const
     const juce::Identifier idKey ("id"), valueKey ("value");
 
     for (auto child : restored)
-    {
-        const auto* current = apvts.getRawParameterValue (child[idKey].toString());
-
-        // A number takes the place of the text in any case, so that no damaged text is saved again.
-        if (current != nullptr && child.hasProperty (valueKey))
-        {
-            const auto value = (double) child[valueKey];
-            child.setProperty (valueKey, std::isfinite (value) ? value : (double) current->load(), nullptr);
-        }
-    }
+        if (const auto* current = apvts.getRawParameterValue (child[idKey].toString()))
+            if (! std::isfinite ((double) child[valueKey]))
+                child.setProperty (valueKey, current->load(), nullptr);
 
     // In the order in which `apvts` would add them.
     juce::StringArray ids (parameterIDs.data(), numParameters);
