@@ -36,7 +36,7 @@ function(ostrel_add_layer name)
     add_library(${name} OBJECT ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ostrel_options ostrel_juce ${arg_USES})
     target_sources(Ostrel PRIVATE $<TARGET_OBJECTS:${name}>)
-    target_link_libraries(Ostrel PRIVATE $<LINK_ONLY:${arg_USES}>)
+    target_link_libraries(Ostrel PRIVATE ${arg_USES})
 endfunction()
 
 set(OSTREL_DIST_DIR "${PROJECT_BINARY_DIR}/dist" CACHE PATH "Where the finished library goes")

@@ -13,6 +13,7 @@ public:
     OstrelProcessor();
     ~OstrelProcessor() override;
 
+    juce::AudioProcessorEditor* createEditor() override;
     void createParameters() override;
     void createPrograms() override;
 

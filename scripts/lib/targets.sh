@@ -25,6 +25,7 @@ provide_build_dependencies() {
         zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libfontconfig-dev \
         libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
     provide juce unpack_trixie_source juce
+    provide source-sans unpack_trixie_package fonts-adobe-sourcesans3
 }
 
 # build TARGET [CMAKE_BUILD_OPTION...]

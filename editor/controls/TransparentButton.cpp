@@ -1,0 +1,8 @@
+#include "editor/controls/TransparentButton.h"
+
+namespace QFN
+{
+
+TransparentButton::TransparentButton() : Button ("TransparentButton") {}
+
+} // namespace QFN
