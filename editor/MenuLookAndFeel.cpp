@@ -34,6 +34,12 @@ juce::Font MenuLookAndFeel::getComboBoxFont (juce::ComboBox& /*box*/)
     return font.withHeight (16.0f);
 }
 
+juce::PopupMenu::Options MenuLookAndFeel::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
+{
+    // Rows as high as the font needs, not as low as the box.
+    return LookAndFeel_V4::getOptionsForComboBoxPopupMenu (box, label).withStandardItemHeight (0);
+}
+
 void MenuLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool /*isButtonDown*/, int /*buttonX*/,
                                     int /*buttonY*/, int /*buttonWidth*/, int /*buttonHeight*/, juce::ComboBox& /*box*/)
 {
