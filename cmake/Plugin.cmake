@@ -18,6 +18,8 @@ if(LINUX)
     set(exports "${PROJECT_SOURCE_DIR}/platform/vst2/exports.map")
     target_link_options(Ostrel_VST PRIVATE "LINKER:--version-script=${exports}")
     set_property(TARGET Ostrel_VST APPEND PROPERTY LINK_DEPENDS "${exports}")
+elseif(MINGW)
+    include("${PROJECT_SOURCE_DIR}/platform/mingw/Mingw.cmake")
 endif()
 
 # Linking a JUCE module compiles it once more. `ostrel_juce` gives a target only JUCE's headers,

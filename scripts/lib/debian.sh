@@ -43,6 +43,13 @@ install_packages() {
         apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# add_architecture NAME: lets `install_packages` install packages named PACKAGE:NAME.
+add_architecture() {
+    [[ $(dpkg --print-foreign-architectures) != *"$1"* ]] || return 0
+    require_root
+    quietly "add the architecture $1" as_root dpkg --add-architecture "$1"
+}
+
 debian_mirror() {
     # shellcheck disable=SC2016 # apt's own placeholder
     apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' | sed -n 1p
@@ -88,4 +95,15 @@ unpack_trixie_package() {
 unpack_trixie_source() {
     from_trixie source "$1"
     mv ./*/ result
+}
+
+# unpack_trixie_upstream_source PACKAGE: for `provide`; the package's sources as their authors released them.
+unpack_trixie_upstream_source() {
+    from_trixie source --tar-only "$1"
+    mkdir result
+    quietly "unpack $1" tar --extract --file ./*.orig.tar.*z --directory result --strip-components 1
+}
+
+provide_font() {
+    provide source-sans unpack_trixie_package fonts-adobe-sourcesans3
 }

@@ -3,8 +3,10 @@
 # shellcheck shell=bash
 
 . "$root/scripts/lib/debian.sh"
+. "$root/scripts/lib/mingw.sh"
 
-shipped_targets=(linux-x86_64)
+shipped_targets=(linux-x86_64 windows-x86_64 windows-x86)
+sanitized_targets=(asan tsan)
 
 # choose_targets DEFAULTS NAME...
 # Sets `targets` to the names, or with no names to the targets in DEFAULTS.
@@ -18,6 +20,7 @@ choose_targets() {
     done
 }
 
+# provide_build_dependencies TARGET
 provide_build_dependencies() {
     # Every target needs JUCE's Linux dependencies, for the tool that JUCE builds for this machine.
     install_packages g++ cmake ninja-build ccache pkg-config dpkg-dev \
@@ -25,7 +28,9 @@ provide_build_dependencies() {
         zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libfontconfig-dev \
         libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
     provide juce unpack_trixie_source juce
-    provide source-sans unpack_trixie_package fonts-adobe-sourcesans3
+    provide_font
+
+    [[ $1 != windows-* ]] || provide_mingw "$1"
 }
 
 # build TARGET [CMAKE_BUILD_OPTION...]

@@ -47,7 +47,7 @@ public:
     Plugin (const Plugin&) = delete;
     Plugin& operator= (const Plugin&) = delete;
 
-    const Vst2::AEffect& getRecord() const { return *effect; }
+    Vst2::AEffect& getRecord() { return *effect; }
 
     Vst2::VstIntPtr dispatch (int opcode, int index = 0, Vst2::VstIntPtr value = 0, void* data = nullptr,
                               float option = 0.0f);
