@@ -38,9 +38,7 @@ BiquadCoefficients normalise (const Quadratic& b, const Quadratic& a, double gai
 }
 
 //==============================================================================
-/** The bandwidth terms of a bilinear section's denominator and numerator. A cut swaps the two
-    qualities, which makes it the exact inverse of the boost with the reciprocal gain.
-*/
+/** The bandwidth terms of a bilinear section's denominator and numerator. */
 std::pair<double, double> bandwidthTerms (double sine, double q, double gain, double q2)
 {
     if (q2 > 0.0 && gain < 1.0)

@@ -47,7 +47,9 @@ enum class BiquadType : int
 void designBiquad (BiquadCoefficients& coefficients, BiquadType type, double sampleRate, double frequency, double q,
                    double gain, double q2);
 
-/** Designs a section by the bilinear transform, with the frequency limited to 0.995 of Nyquist. */
+/** Designs a section by the bilinear transform, with the frequency limited to 0.995 of Nyquist.
+    A shelf that cuts swaps q and q2, which makes it the exact inverse of the matching boost.
+*/
 void designBiquadBilinear (BiquadCoefficients& coefficients, BiquadType type, double sampleRate, double frequency,
                            double q, double gain, double q2);
 

@@ -117,7 +117,7 @@ void decimateBy (const DecimatorTable& taps, RingBufferBank& bank, int channel, 
         std::copy_n (input[phase].begin(), length, at (phase));
 
     // An output is formed before its own inputs enter the bank, so that tap 0 finds the oldest value
-    // where the newest is about to go. The tap is 91 dB down, and saved mixes were made with it.
+    // where the newest is about to go. The tap is tiny, and saved mixes were made with it.
     const auto inputOfTap = [&at] (int tap) { return at (tap == 0 ? -numTaps : -tap); };
     convolve (taps.data(), numTaps, inputOfTap, output, length);
 

@@ -1,6 +1,5 @@
 #include "processor/BaseProcessor.h"
 
-#include "processor/FloatParameter.h"
 #include "processor/Gesture.h"
 
 #include <ProductInfo.h>
@@ -26,7 +25,8 @@ juce::MemoryBlock writeChunk (const juce::ValueTree& tree)
 juce::ValueTree readChunk (const void* data, int sizeInBytes, const juce::Identifier& type)
 {
     const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
-    return xml != nullptr && xml->hasTagName (type) ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+    return xml != nullptr && xml->getTagName().equalsIgnoreCase (type) ? juce::ValueTree::fromXml (*xml)
+                                                                       : juce::ValueTree();
 }
 
 } // namespace
@@ -63,8 +63,10 @@ void BaseProcessor::addFloatParameter (int index, const juce::String& id, ValueT
                                 .withValueFromStringFunction (std::move (textToValue))
                                 .withMeta (isMeta);
 
-    registerParameter (index,
-                       std::make_unique<FloatParameter> (juce::ParameterID (id, parameterVersionHint), id, attributes));
+    constexpr auto defaultValue = 0.5f;
+    registerParameter (index, std::make_unique<juce::AudioParameterFloat> (juce::ParameterID (id, parameterVersionHint),
+                                                                           id, juce::NormalisableRange (0.0f, 1.0f),
+                                                                           defaultValue, attributes));
 }
 
 void BaseProcessor::addChoiceParameter (int index, const juce::String& id, const juce::StringArray& choices,
@@ -77,7 +79,7 @@ void BaseProcessor::addChoiceParameter (int index, const juce::String& id, const
 void BaseProcessor::registerParameter (int index, std::unique_ptr<juce::RangedAudioParameter> parameter)
 {
     const auto id = parameter->getParameterID();
-    apvts.createAndAddParameter (std::move (parameter));
+    nanGuards[index] = std::make_unique<NanGuard> (*apvts.createAndAddParameter (std::move (parameter)));
 
     // The DSP starts from the same defaults, so they count as sent.
     rawValues[index] = apvts.getRawParameterValue (id);
@@ -95,6 +97,14 @@ void BaseProcessor::setParameterFromDsp (int index, float value)
 bool BaseProcessor::hasBeenPrepared() const
 {
     return lastSampleRate != 0.0;
+}
+
+/** A careless host may process before it prepares, or narrow the layout without preparing again. Such
+    blocks pass untouched, and the parameters wait: the next prepare would wipe out what was sent.
+*/
+bool BaseProcessor::isPreparedFor (int numChannels) const
+{
+    return hasBeenPrepared() && numChannels >= lastNumOutputs;
 }
 
 void BaseProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
@@ -133,8 +143,7 @@ void BaseProcessor::processInPlace (juce::AudioBuffer<Sample>& buffer)
 {
     skipNextProgramChange.store (false, std::memory_order_relaxed);
 
-    // The first prepare would wipe out values sent before it, and they would not be sent again.
-    if (! hasBeenPrepared())
+    if (! isPreparedFor (buffer.getNumChannels()))
         return;
 
     syncParametersToDsp();
@@ -149,6 +158,7 @@ void BaseProcessor::syncParametersToDsp()
 
     for (int index = 0; index < numParameters; ++index)
     {
+        // Two threads that set a parameter at once can get a NaN past its guard for a moment.
         const auto rawValue = rawValues[index]->load();
         const auto value = std::isnan (rawValue) ? lastSentValues[index] : rawValue;
 
@@ -182,11 +192,12 @@ void BaseProcessor::bypassInPlace (juce::AudioBuffer<Sample>& buffer, juce::Midi
     if (getLatencySamples() == 0)
     {
         AudioProcessor::processBlockBypassed (buffer, midi);
-        return;
     }
-
-    auto* const* channels = buffer.getArrayOfWritePointers();
-    dsp->processBypassed (buffer.getNumSamples(), channels, channels);
+    else if (isPreparedFor (buffer.getNumChannels()))
+    {
+        auto* const* channels = buffer.getArrayOfWritePointers();
+        dsp->processBypassed (buffer.getNumSamples(), channels, channels);
+    }
 }
 
 //==============================================================================

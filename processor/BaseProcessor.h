@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/BaseDsp.h"
+#include "processor/NanGuard.h"
 #include "processor/Program.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -22,7 +23,7 @@ namespace QFN
 
     Parameters are addressed by an index of the product's choosing, which need not be the order that
     hosts see. Their values are not pushed to the DSP: the audio thread polls them before each block,
-    so no other thread ever touches the DSP's controls and the audio path needs no lock.
+    so the audio path needs no lock.
 */
 class BaseProcessor : public juce::AudioProcessor
 {
@@ -135,9 +136,12 @@ private:
     void bypassInPlace (juce::AudioBuffer<Sample>& buffer, juce::MidiBuffer& midi);
 
     bool hasBeenPrepared() const;
+    bool isPreparedFor (int numChannels) const;
     void syncParametersToDsp();
     int nearestProgram (int index) const;
     void fillInCurrentValues (juce::ValueTree& restored) const;
+
+    std::array<std::unique_ptr<NanGuard>, maxParameters> nanGuards;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BaseProcessor)
 };

@@ -39,7 +39,7 @@ int Knob::getFrame() const
 {
     const auto frame = (numFrames - 1) / (getMaximum() - getMinimum()) * (getValue() - getMinimum());
 
-    // JUCE's attachment hands on a host's NaN even though the parameter has refused it.
+    // A host's NaN reaches the slider a moment before the number that replaces it.
     return std::isfinite (frame) ? (int) frame : 0;
 }
 

@@ -15,7 +15,7 @@ public:
 
     void paint (juce::Graphics& g) override = 0;
 
-    /** Shows the value, limited to 0 to 1. The value already shown costs no repaint. */
+    /** Shows the value, limited to 0 to 1. It costs no repaint if, before that, it equals the one shown. */
     virtual void setValue (double newValue);
 
     /** Makes the label's text; without it, the label shows the plain number. */

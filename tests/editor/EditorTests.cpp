@@ -1,5 +1,6 @@
 #include "dsp/ParameterIndex.h"
 #include "tests/editor/EditorTesting.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/FakeProduct.h"
 #include "tests/support/ProcessorProbes.h"
 
@@ -102,6 +103,19 @@ TEST_F (Editor, RepaintsOnlyTheControlConcerned)
     Bounds byTheTimer;
     EXPECT_TRUE (eventually ([&] { return ! (byTheTimer = repaints.take()).isEmpty(); }));
     EXPECT_EQ (byTheTimer, editor->meters.at (0)->getBounds());
+}
+
+TEST_F (Editor, GoesOnShowingTheLastNumberAfterAHostsNaN)
+{
+    const ExpectedAssertions valueNotInRange ({ "juce_NormalisableRange.h" });
+    automate (processor, gain, 0.25f);
+
+    for (const auto index : { gain, power })
+        automate (processor, index, std::numeric_limits<float>::quiet_NaN());
+
+    deliverMessages();
+    EXPECT_EQ (editor->knobs[0]->getValue(), 0.25);
+    EXPECT_TRUE (editor->buttons[2]->getToggleState());
 }
 
 TEST_F (Editor, LinksGainAndTrimWhileTheRightButtonHoldsEither)

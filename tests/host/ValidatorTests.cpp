@@ -71,6 +71,18 @@ TEST_F (Validator, ProcessingBeforeAnyPrepareAndPreparingWithoutASuspend)
     }
 }
 
+TEST_F (Validator, NarrowingTheLayoutWithoutANewPrepare)
+{
+    plugin.start ({});
+    ASSERT_TRUE (plugin.setChannels (1, 1));
+
+    for (const auto isBypassed : { 0, 1 })
+    {
+        plugin.dispatch (effSetBypass, 0, isBypassed);
+        EXPECT_TRUE (isFinite (plugin.process ({ noise (1.0, 300) })[0]));
+    }
+}
+
 TEST_F (Validator, AutomationOutOfRangeIsLimitedAndANaNChangesNothing)
 {
     constexpr auto infinity = std::numeric_limits<float>::infinity();
@@ -84,7 +96,7 @@ TEST_F (Validator, AutomationOutOfRangeIsLimitedAndANaNChangesNothing)
     {
         const ExpectedAssertions valueNotInRange ({ "juce_NormalisableRange.h" });
 
-        for (const auto index : { gain, trimGain, highShelfGain, phase })
+        for (const auto index : { gain, trimGain, highShelfGain, power })
             plugin.setParameter (index, std::numeric_limits<float>::quiet_NaN());
     }
 
@@ -162,8 +174,8 @@ TEST_F (Validator, DamagedChunksByTheThousand)
     roomyChunk[5] = 0x10;
     plugin.start ({});
 
-    // JUCE remarks on text that is not UTF-8, and on XML that no tree can hold, and copes with both.
-    const ExpectedAssertions malformedText ({ "juce_String.cpp", "juce_ValueTree.cpp" });
+    // JUCE remarks on text that is not UTF-8, on illegal names and on XML that no tree can hold, and copes.
+    const ExpectedAssertions malformedText ({ "juce_String.cpp", "juce_ValueTree.cpp", "juce_XmlElement.cpp" });
 
     for (int round = 0; round < 5000; ++round)
     {

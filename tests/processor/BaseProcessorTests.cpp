@@ -123,7 +123,7 @@ TEST_F (BaseProcessorTest, ServesAProductWithoutProgramsOrAnEditor)
     EXPECT_EQ (product.getCurrentProgram(), 0);
     EXPECT_EQ (product.getProgramName (3), "");
 
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (product.createEditorIfNeeded());
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (product.createEditor());
     EXPECT_NE (dynamic_cast<juce::GenericAudioProcessorEditor*> (editor.get()), nullptr);
 }
 

@@ -1,0 +1,36 @@
+#include "processor/NanGuard.h"
+
+namespace QFN
+{
+
+NanGuard::NanGuard (juce::AudioProcessorParameter& parameterToGuard) : parameter (parameterToGuard)
+{
+    parameter.addListener (this);
+}
+
+NanGuard::~NanGuard()
+{
+    parameter.removeListener (this);
+}
+
+void NanGuard::parameterValueChanged (int /*parameterIndex*/, float newValue)
+{
+    if (! std::isnan (newValue))
+    {
+        lastNumber = parameter.getValue();
+        return;
+    }
+
+    parameter.setValue (lastNumber);
+    triggerAsyncUpdate();
+}
+
+/** The editor's controls have heard the NaN already, and are set right from here. From within the
+    host's own call, that would make the wrapper echo the NaN back as automation.
+*/
+void NanGuard::handleAsyncUpdate()
+{
+    parameter.sendValueChangedMessageToListeners (parameter.getValue());
+}
+
+} // namespace QFN
