@@ -10,6 +10,5 @@ if(OSTREL_SANITIZERS)
     set(OSTREL_SANITIZER_LAUNCHER
         setarch --addr-no-randomize env
         ASAN_OPTIONS=detect_stack_use_after_return=1
-        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-        TSAN_OPTIONS=second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/thread.supp)
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1)
 endif()

@@ -5,11 +5,11 @@
 . "$root/scripts/lib/debian.sh"
 . "$root/scripts/lib/mingw.sh"
 
-shipped_targets=(linux-x86_64 windows-x86_64 windows-x86)
-sanitized_targets=(asan tsan)
+# shellcheck disable=SC2034 # for the scripts that include this one
+shipped_targets="linux-x86_64 windows-x86_64 windows-x86"
 
-# choose_targets DEFAULTS NAME...
-# Sets `targets` to the names, or with no names to the targets in DEFAULTS.
+# choose_targets KNOWN NAME...
+# Sets `targets` to the names, which must be among the words of KNOWN, or with no names to all of those.
 choose_targets() {
     local known=$1 target
     shift

@@ -117,7 +117,10 @@ TEST_F (Validator, AutomationProgramsAndStatesConcurrentlyWithAudio)
         [&]
         {
             while (isPlaying())
+            {
                 plugin.setParameter ((int) (random() % numHostParameters), (float) (random() % 1001) / 1000.0f);
+                EXPECT_LT (plugin.dispatch (effGetProgram), 6);
+            }
         });
 
     for (int round = 0; isPlaying(); ++round)
@@ -148,7 +151,7 @@ TEST_F (Validator, DamagedChunksByTheThousand)
                                             "<!--",
                                             "<a>b</a>",
                                             "<![CDATA[",
-                                            "<PARAM id=\"Gain\" value=\"nan\"/>",
+                                            R"(<PARAM id="Gain" value="nan"/>)",
                                             "\xff",
                                             std::string (1, '\0') };
 

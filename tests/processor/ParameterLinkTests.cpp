@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace QFN::test
 {
 namespace
@@ -54,6 +56,33 @@ TEST (ParameterLink, StartsWithoutAJumpAndStopsAtTheEndOfTheRange)
     // What went beyond the end is forgotten.
     automate (processor, gain, 0.8f);
     EXPECT_NEAR (valueOf (processor, trimGain), 0.1f, 1.0e-6);
+}
+
+TEST (ParameterLink, IsSwitchedConcurrentlyWithAutomation)
+{
+    OstrelProcessor processor;
+    std::atomic<bool> isDone { false };
+
+    std::thread automation (
+        [&]
+        {
+            for (int step = 0; step < 10000; ++step)
+                automate (processor, gain, (float) (step % 11) / 10.0f);
+
+            isDone = true;
+        });
+
+    for (auto isOn = true; ! isDone; isOn = ! isOn)
+        processor.gainTrimLink->enabled = isOn;
+
+    automation.join();
+
+    // It has neither lost track nor got stuck.
+    processor.gainTrimLink->enabled = false;
+    automate (processor, trimGain, 0.5f);
+    processor.gainTrimLink->enabled = true;
+    automate (processor, gain, valueOf (processor, gain) + 0.25f);
+    EXPECT_FLOAT_EQ (valueOf (processor, trimGain), 0.25f);
 }
 
 TEST (ParameterLink, LetsGoOfItsParametersWhenDestroyed)
