@@ -55,7 +55,12 @@ TEST (Resources, HaveTheSizesThatTheLayoutCountsOn)
 
     EXPECT_EQ (loadSharedImage ("banner_png").getBounds(), Bounds (342, 108));
     EXPECT_EQ (loadSharedImage ("settings_png").getBounds(), Bounds (46, 108));
-    EXPECT_EQ (loadProductImage ("TrimKnob_png"), loadProductImage ("TrimKnob_png")) << "decoded once, and shared";
+}
+
+TEST (Resources, AreDecodedOnceForAllWhoAskForTheSamePicture)
+{
+    EXPECT_EQ (loadSharedImage ("banner_png"), loadSharedImage ("banner_png"));
+    EXPECT_EQ (loadProductImage ("GainKnob_png"), loadProductImage ("HFKnob_png"));
 }
 
 //==============================================================================
