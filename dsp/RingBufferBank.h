@@ -25,9 +25,8 @@ public:
     void clear();
 
     int getNumChannels() const { return numChannels; }
-    int getLength() const { return length; }
 
-    /** A channel's last getLength() values, oldest first; valid until its next push. */
+    /** A channel's last `length` values, oldest first; valid until its next push. */
     const double* getHistory (int channel) const { return data[channel].data() + writeIndex[channel]; }
 
     void push (int channel, double value)
@@ -37,7 +36,7 @@ public:
         index = index + 1 < length ? index + 1 : 0;
     }
 
-    /** Pushes a value, and returns the one from getLength() pushes ago that it displaces. */
+    /** Pushes a value, and returns the one from `length` pushes ago that it displaces. */
     double delay (int channel, double value)
     {
         const auto oldest = *getHistory (channel);

@@ -39,6 +39,18 @@ local function expectPlugin (processor, whichValue)
     end
 end
 
+-- Ardour takes the plug-in for bypassed only if it has answered the opcode for that.
+local function expectBypass (processor)
+    local insert = processor:to_insert ()
+
+    for _, isEnabled in ipairs { false, true } do
+        insert:enable (isEnabled)
+        play ()
+        expect ("active", insert:active (), true)
+        expect ("enabled", insert:enabled (), isEnabled)
+    end
+end
+
 local function create ()
     local session = create_session (folder, "test", 48000)
     local track = session:new_audio_track (2, 2, nil, 1, "Track", ARDOUR.PresentationInfo.max_order,
@@ -49,6 +61,7 @@ local function create ()
     expect ("result of adding it", track:add_processor_by_index (processor, 0, nil, true), 0)
     play ()
     expectPlugin (processor, "start")
+    expectBypass (processor)
 
     for index, parameter in ipairs (parameters) do
         ARDOUR.LuaAPI.set_processor_param (processor, index - 1, parameter.changed)

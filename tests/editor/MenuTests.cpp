@@ -234,6 +234,7 @@ TEST_F (MenuTest, SavesTheControlsValuesToTheChosenFile)
     editor->knobs[0]->setValue (1.0);
     editor->knobs[1]->setValue (0.123456789);
     answerSaveDialog (file);
+    eventually ([&] { return readFile (file) != oldContent; });
 
     EXPECT_EQ (readFile (file), "Preset for Ostrel\r\n\r\nGain: 1\r\nHigh Shelf Gain: 0.123457\r\nTrim Gain: 0.405\r\n"
                                 "High pass: 1 On\r\nPhase: 0 Off\r\nPower: 1 On\r\n");
@@ -276,6 +277,7 @@ TEST_F (MenuTest, TakesItsPopupAndItsReportDownWithTheEditor)
         open();
         EXPECT_TRUE (eventually ([] { return countWindows() > 0; }));
         reopen();
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
         EXPECT_TRUE (eventually ([] { return countWindows() == 0; }));
     }
 }

@@ -178,7 +178,8 @@ TEST_F (Validator, DamagedChunksByTheThousand)
     plugin.start ({});
 
     // JUCE remarks on text that is not UTF-8, on illegal names and on XML that no tree can hold, and copes.
-    const ExpectedAssertions malformedText ({ "juce_String.cpp", "juce_ValueTree.cpp", "juce_XmlElement.cpp" });
+    const ExpectedAssertions malformedText (
+        { "juce_String.cpp", "juce_CharPointer_UTF8.h", "juce_ValueTree.cpp", "juce_XmlElement.cpp" });
 
     for (int round = 0; round < 5000; ++round)
     {
