@@ -67,6 +67,7 @@ struct RealWindow : testing::Test
     {
         return window->eventually ([&] { return window->getBrightnessAt (point) > 200; });
     }
+
     bool turnsDark (Point point)
     {
         return window->eventually ([&] { return window->getBrightnessAt (point) < 100; });
