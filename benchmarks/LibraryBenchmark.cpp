@@ -68,12 +68,12 @@ void measureProcessing (const Library& library, int numChannels, double sampleRa
                  sampleRate / 1000.0, secondsPerFrame * 1.0e9, 1.0 / (secondsPerFrame * sampleRate));
 }
 
-std::unique_ptr<EditorWindow> measureOpening (const char* which, Plugin& plugin)
+std::unique_ptr<EditorWindow> measureOpening (const char* which, Plugin& plugin, int top)
 {
     const auto megabytesBefore = residentMegabytes();
     const auto start = Clock::now();
 
-    auto window = std::make_unique<EditorWindow> (plugin);
+    auto window = std::make_unique<EditorWindow> (plugin, top);
     const auto isDrawn = window->waitForPicture();
 
     std::printf ("%s editor: %s after %.3f s, %.1f MB more memory\n", which, isDrawn ? "drawn" : "NOT DRAWN",
@@ -91,7 +91,8 @@ int main()
         for (const auto numChannels : { 2, 1 })
             measureProcessing (library, numChannels, sampleRate);
 
+    // Apart, so that the first one's picture cannot pass for the second's.
     Plugin first (library), second (library);
-    const auto firstWindow = measureOpening ("first", first);
-    const auto secondWindow = measureOpening ("second", second);
+    const auto firstWindow = measureOpening ("first", first, 50);
+    const auto secondWindow = measureOpening ("second", second, 500);
 }

@@ -274,6 +274,7 @@ TEST_F (MenuTest, TakesItsPopupAndItsReportDownWithTheEditor)
 
     for (const auto& open : openers)
     {
+        // A popup is there at once, and must be seen at once: without the focus it soon dismisses itself.
         open();
         EXPECT_TRUE (eventually ([] { return countWindows() > 0; }));
         reopen();

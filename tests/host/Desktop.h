@@ -28,7 +28,8 @@ enum class MouseButton
 class Desktop
 {
 public:
-    Desktop();
+    /** Opens the window, this far below the top of the screen. */
+    explicit Desktop (int top);
     ~Desktop();
 
     Desktop (const Desktop&) = delete;
@@ -52,8 +53,7 @@ public:
     static void setMouseButton (MouseButton button, bool isDown);
 
 private:
-    /** Where the window opens: away from the edges, so that the mouse can be dragged beyond it. */
-    static constexpr int windowPosition = 150;
+    static constexpr int windowLeft = 150;
 
     /** JUCE draws a menu's shadow in windows of their own, which are thinner than this. */
     static constexpr int smallestWindow = 40;

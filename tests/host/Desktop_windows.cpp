@@ -31,7 +31,7 @@ struct Desktop::Native
     HWND window = nullptr;
 };
 
-Desktop::Desktop() : native (std::make_unique<Native>())
+Desktop::Desktop (int top) : native (std::make_unique<Native>())
 {
     WNDCLASSW windowClass {};
     windowClass.lpfnWndProc = handleMessage;
@@ -39,7 +39,7 @@ Desktop::Desktop() : native (std::make_unique<Native>())
     RegisterClassW (&windowClass);
 
     native->window = CreateWindowW (windowClass.lpszClassName, windowClass.lpszClassName, windowStyle | WS_VISIBLE,
-                                    windowPosition, windowPosition, 1, 1, nullptr, nullptr, nullptr, nullptr);
+                                    windowLeft, top, 1, 1, nullptr, nullptr, nullptr, nullptr);
 }
 
 Desktop::~Desktop()

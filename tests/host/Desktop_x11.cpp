@@ -27,7 +27,7 @@ struct Desktop::Native
     bool isClosed = false;
 };
 
-Desktop::Desktop() : native (std::make_unique<Native>())
+Desktop::Desktop (int top) : native (std::make_unique<Native>())
 {
     auto* display = native->display;
 
@@ -37,8 +37,7 @@ Desktop::Desktop() : native (std::make_unique<Native>())
     // As in any toolkit. Xlib's own handler would end the process over a window that has just gone.
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
 
-    native->window =
-        XCreateSimpleWindow (display, DefaultRootWindow (display), windowPosition, windowPosition, 1, 1, 0, 0, 0);
+    native->window = XCreateSimpleWindow (display, DefaultRootWindow (display), windowLeft, top, 1, 1, 0, 0, 0);
 
     auto closeRequest = XInternAtom (display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols (display, native->window, &closeRequest, 1);

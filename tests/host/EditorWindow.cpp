@@ -13,7 +13,7 @@ constexpr auto pause = 60ms;
 
 } // namespace
 
-EditorWindow::EditorWindow (Plugin& pluginToShow) : plugin (pluginToShow)
+EditorWindow::EditorWindow (Plugin& pluginToShow, int top) : desktop (top), plugin (pluginToShow)
 {
     plugin.onResize = [this] (int width, int height) { desktop.setWindowSize (width, height); };
 

@@ -18,7 +18,8 @@ public:
         int x, y;
     };
 
-    explicit EditorWindow (Plugin& pluginToShow);
+    /** By default the window opens low enough for the mouse to be dragged up beyond it. */
+    explicit EditorWindow (Plugin& pluginToShow, int top = 150);
     ~EditorWindow();
 
     EditorWindow (const EditorWindow&) = delete;

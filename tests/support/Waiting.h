@@ -17,12 +17,13 @@ inline bool pumpUntil (const std::function<void()>& pump, const std::function<bo
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
 
-    for (pump(); ! condition(); pump())
+    while (! condition())
     {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
 
         std::this_thread::sleep_for (2ms);
+        pump();
     }
 
     return true;
