@@ -1,5 +1,5 @@
-# What building for Windows needs: MinGW, the libraries that Debian took out of JUCE, and a JUCE
-# that MinGW can compile. platform/mingw/Mingw.cmake expects them where they are left here.
+# What building for Windows needs: MinGW, and the libraries that Debian took out of JUCE.
+# platform/mingw/Mingw.cmake expects them where they are left here.
 # shellcheck shell=bash
 
 mingw_platform=$root/platform/mingw
@@ -27,33 +27,13 @@ build_libjpeg() {
     cp "$deps/libjpeg-turbo/jpegint.h" result/include
 }
 
-juce_patches() {
-    cat "$mingw_platform"/patches/*.patch
-}
-
-patch_juce() {
-    say "Patching a copy of JUCE for MinGW"
-
-    # With new dates, so that a file that is no longer patched is compiled again too.
-    cp -r "$deps/juce" result
-    cd result || exit
-    juce_patches >applied.patch
-
-    # JUCE's lines end in CR LF, and ours do not.
-    sed -n 's|^+++ b/||p' applied.patch | xargs sed -i 's/\r$//'
-    quietly "patch JUCE" patch --strip=1 --fuzz=0 --force --input=applied.patch
-}
-
 # provide_mingw TARGET
 provide_mingw() {
     local target=$1 processor=x86-64
     [[ $target != windows-x86 ]] || processor=i686
 
-    install_packages "g++-mingw-w64-$processor-posix" libz-mingw-w64-dev googletest patch
+    install_packages "g++-mingw-w64-$processor-posix" libz-mingw-w64-dev googletest
     provide mingw-headers unpack_trixie_package mingw-w64-common
     provide "libpng-$target" build_libpng "$target"
     provide "libjpeg-$target" build_libjpeg "$target"
-
-    cmp --silent <(juce_patches) "$deps/juce-mingw/applied.patch" || rm -rf "$deps/juce-mingw"
-    provide juce-mingw patch_juce
 }

@@ -3,6 +3,7 @@
 # shellcheck shell=bash
 
 . "$root/scripts/lib/debian.sh"
+. "$root/scripts/lib/juce.sh"
 . "$root/scripts/lib/mingw.sh"
 
 # shellcheck disable=SC2034 # for the scripts that include this one
@@ -23,11 +24,11 @@ choose_targets() {
 # provide_build_dependencies TARGET
 provide_build_dependencies() {
     # Every target needs JUCE's Linux dependencies, for the tool that JUCE builds for this machine.
-    install_packages g++ cmake ninja-build ccache pkg-config dpkg-dev \
+    install_packages g++ cmake ninja-build ccache pkg-config dpkg-dev patch \
         libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev \
         zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libfontconfig-dev \
         libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
-    provide juce unpack_trixie_source juce
+    provide_juce
     provide_font
 
     [[ $1 != windows-* ]] || provide_mingw "$1"

@@ -1,7 +1,6 @@
 #include "tests/host/EditorWindow.h"
 
 #include "tests/host/AudioThread.h"
-#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/ScratchDesktop.h"
 
 #include <gmock/gmock.h>
@@ -198,14 +197,7 @@ TEST_F (RealWindow, ClosesWithTheMenuTheReportOrTheSaveDialogOpen)
         ASSERT_TRUE (window->eventually (isShowingSomething));
         window->idleFor (500ms);
 
-        {
-            // JUCE deletes a dismissed window in a later message or, if the plug-in closes first, from
-            // the host's thread once its own has stopped.
-            const ExpectedAssertions notOnTheMessageThread (
-                { "juce_Component.cpp:480", "juce_Windowing_linux.cpp:76" });
-            unload();
-        }
-
+        unload();
         load();
         open();
         EXPECT_THAT (window->desktop.findOtherWindows(), testing::IsEmpty());

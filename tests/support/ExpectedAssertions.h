@@ -7,7 +7,7 @@ namespace QFN::test
 {
 
 /** Where JUCE's assertions are on, a test fails if it prints one. While this object lives, the
-    assertions at the given places in JUCE, "file" or "file:line", are not printed; any other still is.
+    assertions in the given source files of JUCE are not printed; any other still is.
 */
 class ExpectedAssertions
 {
