@@ -1,5 +1,6 @@
 #include "processor/BaseProcessor.h"
 
+#include "processor/ChunkSafety.h"
 #include "processor/Gesture.h"
 
 #include <ProductInfo.h>
@@ -24,9 +25,19 @@ juce::MemoryBlock writeChunk (const juce::ValueTree& tree)
 /** An invalid tree, unless the chunk holds one of the given type. */
 juce::ValueTree readChunk (const void* data, int sizeInBytes, const juce::Identifier& type)
 {
+    if (! isSafeToParse (data, sizeInBytes))
+        return {};
+
     const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
     return xml != nullptr && xml->getTagName().equalsIgnoreCase (type) ? juce::ValueTree::fromXml (*xml)
                                                                        : juce::ValueTree();
+}
+
+/** The tree as it would come back from being saved: invalid, if it would not. */
+juce::ValueTree saveAndReadBack (const juce::ValueTree& tree)
+{
+    const auto chunk = writeChunk (tree);
+    return readChunk (chunk.getData(), (int) chunk.getSize(), tree.getType());
 }
 
 } // namespace
@@ -236,22 +247,23 @@ void BaseProcessor::getStateInformation (juce::MemoryBlock& destination)
 
 void BaseProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto type = apvts.state.getType();
-    const auto parsed = readChunk (data, sizeInBytes, type);
+    const auto parsed = readChunk (data, sizeInBytes, apvts.state.getType());
 
     if (! parsed.isValid())
         return;
 
     // JUCE's parser lets some damage through, such as a doubled attribute, that would spoil every
     // later save. So the tree is adopted only as it comes back from being saved once.
-    const auto resaved = writeChunk (parsed);
-    auto restored = readChunk (resaved.getData(), (int) resaved.getSize(), type);
+    auto restored = saveAndReadBack (parsed);
 
     if (! restored.isValid())
         return;
 
     fillInCurrentValues (restored);
-    apvts.replaceState (restored);
+
+    // The parameters that were added may have made the tree too large to be restored again.
+    if (saveAndReadBack (restored).isValid())
+        apvts.replaceState (restored);
 }
 
 /** A parameter that a restored tree leaves out, or gives a value that is not finite, is to stay as it

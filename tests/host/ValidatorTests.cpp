@@ -135,6 +135,34 @@ TEST_F (Validator, AutomationProgramsAndStatesConcurrentlyWithAudio)
     EXPECT_TRUE (audio.hasOutputStayedFinite());
 }
 
+TEST_F (Validator, ChunksThatAreCraftedAgainstTheParser)
+{
+    const auto nestedWith = [] (const std::string& bracket)
+    { return repeated (bracket + "a>", 30000) + repeated (bracket + "/a>", 30000); };
+
+    const std::pair<const char*, std::string> texts[] {
+        { "an entity that holds itself",
+          R"(<!DOCTYPE OK [<!ENTITY g "x&g;">]><OK><PARAM id="Gain" value="&g;"/></OK>)" },
+        { "binary data of a negative size", R"(<OK base64:a="-1."/>)" },
+        { "binary data of a huge size", R"(<OK base64:a="50000000."/>)" },
+        { "binary data behind a broken letter", "<OK \xe1\xa2"
+                                                R"(ase64:a="-1."/>)" },
+        { "deep nesting", "<OK>" + nestedWith ("<") + "</OK>" },
+        { "deep nesting with overlong brackets", "<OK>" + nestedWith ("\xc0\xbc") + "</OK>" },
+        { "a reference that runs over the end", std::string ("<OK>&#x") + '\0' + nestedWith ("<") + "</OK>" },
+        { "an entity that is read as an element", R"(<OK>&<a/>;</OK>)" }
+    };
+
+    for (const auto& [what, text] : texts)
+    {
+        plugin.setChunk (chunkOf (stateXml ({ { "Trim Gain", "0.25" }, { "Gain", "0.75" } })));
+        const auto before = plugin.getChunk();
+
+        plugin.setChunk (chunkOf (text));
+        EXPECT_EQ (plugin.getChunk().substr (0, 1000), before) << what;
+    }
+}
+
 TEST_F (Validator, DamagedChunksByTheThousand)
 {
     const std::vector<std::string> debris { "nan",

@@ -1,3 +1,4 @@
+#include "dsp/ParameterIndex.h"
 #include "processor/OstrelProcessor.h"
 #include "tests/support/Chunks.h"
 #include "tests/support/ProcessorProbes.h"
@@ -81,6 +82,36 @@ TEST_F (State, KeepsParametersThatAreMissingOrNotFiniteAndElementsThatAreUnknown
 
     restore (defaultChunk());
     EXPECT_EQ (save(), defaultChunk());
+}
+
+TEST_F (State, TakesManyUnknownElementsButNoMoreThanItsNextSaveCanBringBack)
+{
+    // A save has nine tags besides these: the declaration, the root's two and the six parameters.
+    constexpr auto mostUnknown = 256 - 9;
+    const std::string unknown = R"(<PARAM id="Future" value="7"/>)";
+
+    for (int count = mostUnknown - 1; count <= mostUnknown + 10; ++count)
+    {
+        restore (defaultChunk());
+        restore (chunkOf (R"(<OK><PARAM id="Gain" value="0.25"/>)" + repeated (unknown, count) + "</OK>"));
+
+        const auto saved = save();
+        const auto isTaken = count <= mostUnknown;
+        EXPECT_EQ (valueOf (processor, ParameterIndex::gain), isTaken ? 0.25f : 0.5f) << count;
+        EXPECT_EQ (saved.find (repeated (unknown, count)) != std::string::npos, isTaken) << count;
+
+        automate (processor, ParameterIndex::gain, 1.0f);
+        restore (saved);
+        EXPECT_EQ (save(), saved) << count;
+    }
+}
+
+TEST_F (State, ReadsTextBeyondAsciiAndNothingBeyondItsLength)
+{
+    auto chunk = chunkOf (stateXml ({ { "Gain", "0.5" }, { "H\xc3\xb6he &amp; \xe2\x82\xac", "7" } }));
+    restore (chunk.replace (chunk.size() - 1, 1, "\xff<!DOCTYPE"));
+
+    EXPECT_THAT (save(), testing::HasSubstr (R"(value="0.5"/><PARAM id="H&#246;he &amp; &#8364;" value="7"/>)"));
 }
 
 } // namespace

@@ -24,6 +24,16 @@ std::string stateXml (std::initializer_list<std::pair<const char*, const char*>>
     return xml + "</" + rootTag + ">";
 }
 
+std::string repeated (const std::string& text, int count)
+{
+    std::string result;
+
+    for (int i = 0; i < count; ++i)
+        result += text;
+
+    return result;
+}
+
 std::string defaultChunk()
 {
     return chunkOf (stateXml ({ { "Gain", "0.5" },

@@ -16,6 +16,8 @@ std::string chunkOf (const std::string& rootElement);
 std::string stateXml (std::initializer_list<std::pair<const char*, const char*>> values,
                       const std::string& rootTag = "OK");
 
+std::string repeated (const std::string& text, int count);
+
 /** What a new instance saves. */
 std::string defaultChunk();
 
