@@ -17,7 +17,10 @@ void NanGuard::parameterValueChanged (int /*parameterIndex*/, float newValue)
 {
     if (! std::isnan (newValue))
     {
-        lastNumber = parameter.getValue();
+        // Another thread may just have set a NaN, which it has yet to announce.
+        if (const auto current = parameter.getValue(); ! std::isnan (current))
+            lastNumber = current;
+
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "dsp/ParameterIndex.h"
 #include "tests/support/Allocations.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/ProcessorProbes.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +74,23 @@ TEST_F (OstrelProcessorTest, AnEnabledLinkReactsToAProgram)
 
     EXPECT_NEAR (valueOf (processor, gain), 0.575f, 1.0e-6);
     EXPECT_NEAR (valueOf (processor, trimGain), 0.425f, 1.0e-6);
+}
+
+TEST_F (OstrelProcessorTest, UndoesANaNThatCrossesAnotherThreadsNumber)
+{
+    const ExpectedAssertions valueNotInRange ({ "juce_NormalisableRange.h" });
+    constexpr auto nan = std::numeric_limits<float>::quiet_NaN();
+    auto& parameter = *processor.apvts.getParameter ("Gain");
+    automate (processor, gain, 0.25f);
+
+    // Each of two threads sets its value and then announces it, and here they take turns.
+    parameter.setValue (0.75f);
+    parameter.setValue (nan);
+    parameter.sendValueChangedMessageToListeners (0.75f);
+    parameter.sendValueChangedMessageToListeners (nan);
+
+    EXPECT_EQ (parameter.getValue(), 0.25f);
+    EXPECT_EQ (valueOf (processor, gain), 0.25f);
 }
 
 TEST_F (OstrelProcessorTest, MarksOnlyTheLinkedParametersAsMeta)
