@@ -8,6 +8,9 @@ PresetManager::PresetManager (BaseProcessor& processorToUse) : processor (proces
     comboBox.setLookAndFeel (lookAndFeel);
     comboBox.setTextWhenNothingSelected ("No preset Selected");
 
+    // With the focus, it would take an arrow key that was meant for the host and apply another program.
+    comboBox.setWantsKeyboardFocus (false);
+
     for (int slot = 0; slot < processor.getNumPrograms(); ++slot)
     {
         const auto& program = processor.programs[slot];

@@ -22,7 +22,7 @@ enum class MouseButton
     right
 };
 
-/** A window for a plug-in's editor, and the screen and the mouse around it, as a user has them.
+/** A window for a plug-in's editor, and the screen, mouse and keyboard around it, as a user has them.
     There is one source file for X11 and one for Windows.
 */
 class Desktop
@@ -51,6 +51,7 @@ public:
 
     static void moveMouse (int x, int y);
     static void setMouseButton (MouseButton button, bool isDown);
+    static void pressRightArrowKey();
 
 private:
     static constexpr int windowLeft = 150;

@@ -145,4 +145,10 @@ void Desktop::setMouseButton (MouseButton button, bool isDown)
     SendInput (1, &input, sizeof (input));
 }
 
+void Desktop::pressRightArrowKey()
+{
+    keybd_event (VK_RIGHT, 0, KEYEVENTF_EXTENDEDKEY, 0);
+    keybd_event (VK_RIGHT, 0, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, 0);
+}
+
 } // namespace QFN::test

@@ -133,4 +133,9 @@ void Desktop::setMouseButton (MouseButton button, bool isDown)
     xdotool (std::string (isDown ? "mousedown" : "mouseup") + (button == MouseButton::left ? " 1" : " 3"));
 }
 
+void Desktop::pressRightArrowKey()
+{
+    xdotool ("key Right");
+}
+
 } // namespace QFN::test

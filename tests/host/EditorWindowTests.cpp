@@ -152,7 +152,7 @@ TEST_F (RealWindow, TheLogoOpensTheAboutPanelAndAClickClosesIt)
     EXPECT_TRUE (turnsBright (emptyPanel));
 }
 
-TEST_F (RealWindow, EveryPickInTheSelectorAppliesItsProgram)
+TEST_F (RealWindow, EveryPickInTheSelectorAppliesItsProgramAndALaterArrowKeyNone)
 {
     for (int pick = 0; pick < 2; ++pick)
     {
@@ -162,6 +162,14 @@ TEST_F (RealWindow, EveryPickInTheSelectorAppliesItsProgram)
         ASSERT_TRUE (comesTo (gain, 0.565f)) << "pick " << pick;
         window->idleFor (500ms);
     }
+
+    window->dragUp (gainKnob, 43, MouseButton::left);
+    ASSERT_TRUE (comesTo (gain, 0.765f));
+    const auto settings = plugin->getParameters();
+
+    Desktop::pressRightArrowKey();
+    window->idleFor (500ms);
+    EXPECT_EQ (plugin->getParameters(), settings);
 }
 
 TEST_F (RealWindow, ASizeFromTheMenuResizesTheWindowAndIsThereNextTime)
@@ -202,6 +210,19 @@ TEST_F (RealWindow, ClosesWithTheMenuTheReportOrTheSaveDialogOpen)
         open();
         EXPECT_THAT (window->desktop.findOtherWindows(), testing::IsEmpty());
     }
+}
+
+TEST_F (RealWindow, TakesTheReportAlongThoughTheHostStopsIdlingAClosedEditor)
+{
+    window->click (settingsButton);
+    window->pickFromMenu (hostReportRow);
+    window->idleFor (500ms);
+    ASSERT_TRUE (window->eventually ([this] { return ! window->desktop.findOtherWindows().empty(); }));
+
+    window.reset();
+
+    Desktop desktop (0);
+    EXPECT_TRUE (pumpUntil ([&] { desktop.handleEvents(); }, [&] { return desktop.findOtherWindows().empty(); }));
 }
 
 TEST_F (RealWindow, OpensAndClosesConcurrentlyWithAudioAutomationAndStates)
