@@ -121,7 +121,8 @@ void Menu::show()
             self->handleMenuResult (result);
     };
 
-    createPopup().showMenuAsync ({}, onResult);
+    // A menu takes the display's scale from its target.
+    createPopup().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (owner).withMousePosition(), onResult);
 }
 
 void Menu::handleMenuResult (int result)

@@ -263,6 +263,27 @@ int countWindows()
     return juce::Desktop::getInstance().getNumComponents();
 }
 
+TEST_F (MenuTest, OpensAtTheMouseAndAtTheScaleThatTheHostGaveTheEditor)
+{
+    const juce::Point mouse (300, 200);
+    juce::Desktop::setMousePosition (mouse);
+
+    const auto popupBoundsAt = [this] (float scale)
+    {
+        reopen();
+        editor->setScaleFactor (scale);
+        editor->menu.show();
+        return juce::Component::getCurrentlyModalComponent()->getPeer()->getBounds();
+    };
+
+    const auto plain = popupBoundsAt (1.0f), doubled = popupBoundsAt (2.0f);
+    EXPECT_EQ (doubled.getWidth(), 2 * plain.getWidth());
+    EXPECT_EQ (doubled.getHeight(), 2 * plain.getHeight());
+
+    for (const auto& bounds : { plain, doubled })
+        EXPECT_LT (bounds.getPosition().getDistanceFrom (mouse), 5) << bounds.toString();
+}
+
 TEST_F (MenuTest, TakesItsPopupAndItsReportDownWithTheEditor)
 {
     const std::function<void()> openers[] { [this] { editor->settingsButton.onClick(); },
