@@ -8,6 +8,12 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
 
+# GCC takes `new` to align to 16 bytes, as Eigen's vectors need, but the heap of 32-bit Windows gives 8.
+# This is not among the toolchain's flags, because a build folder reads those only once.
+if(MINGW AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-faligned-new=8>)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 
 if(CCACHE_PROGRAM)
