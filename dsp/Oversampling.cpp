@@ -95,8 +95,9 @@ template <int factor>
 void decimateBy (const DecimatorTable& taps, RingBufferBank& bank, int channel, const OversampledSlice& input,
                  Slice& output, int length)
 {
-    constexpr auto numTaps = numDecimatorTaps (factor);
-    constexpr auto numPastSamples = prototypeSpan + 1;
+    // Static, or Microsoft's compiler would want the lambdas to capture them.
+    static constexpr auto numTaps = numDecimatorTaps (factor);
+    static constexpr auto numPastSamples = prototypeSpan + 1;
 
     // The bank's values and the new ones, sorted by phase so that the inputs which one tap meets in
     // consecutive outputs are neighbours. Times are oversampled, and 0 is the start of the slice.
