@@ -43,6 +43,13 @@ bool endsInsideCharacterReference (const std::string& text)
     return last != std::string::npos && text.find (';', last) == std::string::npos;
 }
 
+/** Within an element, the parser can go back to the same "<?" for ever. */
+bool hasInstructionAfterFirstTag (const std::string& text)
+{
+    const auto last = text.rfind ("<?");
+    return last != std::string::npos && last != text.find ('<');
+}
+
 } // namespace
 
 bool isSafeToParse (const void* chunk, int sizeInBytes)
@@ -58,7 +65,7 @@ bool isSafeToParse (const void* chunk, int sizeInBytes)
 
     const auto isInText = [&text] (const char* part) { return text.find (part) != std::string::npos; };
 
-    return isWellFormedUtf8 (text) && ! endsInsideCharacterReference (text)
+    return isWellFormedUtf8 (text) && ! endsInsideCharacterReference (text) && ! hasInstructionAfterFirstTag (text)
            && std::count (text.begin(), text.end(), '<') <= maxTags
            && std::none_of (std::begin (forbiddenTexts), std::end (forbiddenTexts), isInText);
 }

@@ -150,7 +150,8 @@ TEST_F (Validator, ChunksThatAreCraftedAgainstTheParser)
         { "deep nesting", "<OK>" + nestedWith ("<") + "</OK>" },
         { "deep nesting with overlong brackets", "<OK>" + nestedWith ("\xc0\xbc") + "</OK>" },
         { "a reference that runs over the end", std::string ("<OK>&#x") + '\0' + nestedWith ("<") + "</OK>" },
-        { "an entity that is read as an element", R"(<OK>&<a/>;</OK>)" }
+        { "an entity that is read as an element", R"(<OK>&<a/>;</OK>)" },
+        { "text after a processing instruction", "<OK><?a?>b</OK>" }
     };
 
     for (const auto& [what, text] : texts)
